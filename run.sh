@@ -4,9 +4,12 @@ set -eu
 root=$(cd "$(dirname "$0")" && pwd)
 "$root/tools/build.sh" run "$root/build" -DBUILD_TESTING=OFF
 
-if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-    # A script's input may be a pipe, which would keep the window shut.
-    exec "$root/build/bin/start" </dev/null
+# The menu itself knows best whether it has a display: only without one does it write to standard output.
+status=0
+"$root/build/bin/start" </dev/null >"$root/build/start.out" 2>"$root/build/start.err" || status=$?
+if [ ! -s "$root/build/start.out" ]; then
+    cat "$root/build/start.err" >&2
+    exit "$status"
 fi
 
 echo

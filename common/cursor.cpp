@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int FIRST_COLUMN = 1;
-constexpr int LAST_COLUMN = 638;
 constexpr int MARK_NUMBER_ROW = 8;
 constexpr int MARK_REACH = 13;  // pixels to either side that a mark's number may cover
 constexpr int MARK_KEY = 0;
@@ -69,7 +67,7 @@ void draw_read_out(int column) {
 int move_cursor(int column) {
     for (;;) {
         const int step = show_cursor_until_step(column);
-        if (column + step >= FIRST_COLUMN && column + step <= LAST_COLUMN) {
+        if (column + step >= FIRST_CURSOR_COLUMN && column + step <= LAST_CURSOR_COLUMN) {
             column += step;
         }
         draw_read_out(column);
@@ -97,7 +95,7 @@ bool ask_in_box(std::string_view question, int row, const Box& box, Color color)
 
 MarkList mark_ranges_with_cursor(std::string_view marking_question) {
     MarkList marks;
-    for (int column = FIRST_COLUMN;;) {
+    for (int column = FIRST_CURSOR_COLUMN;;) {
         column = move_cursor(column);
         const SavedPixels under_mark =
             save_strip(column >= MARK_REACH ? column - MARK_REACH : column, column + MARK_REACH);

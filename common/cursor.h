@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+inline constexpr int FIRST_CURSOR_COLUMN = 1;
+inline constexpr int LAST_CURSOR_COLUMN = 638;
 inline constexpr std::size_t MAX_MARKS = 30;
 
 // Pixel columns in the order they were set. Marks 1 and 2, 3 and 4 and so on bound the ranges.

@@ -15,8 +15,8 @@ struct PolyFit {
     std::vector<double> coeff;  // highest power first
 };
 
-// Nothing when the points do not determine the polynomial: they have fewer distinct x than degree + 1,
-// or so nearly so that rounding decides, or a y is not finite.
+// The degree is 0 to MAX_FIT_DEGREE. Nothing comes back when the points do not determine the polynomial:
+// they have fewer distinct x than degree + 1, or so nearly so that rounding decides, or a y is not finite.
 std::optional<PolyFit> fit_polynomial(std::span<const double> x, std::span<const double> y, int degree);
 
 double polynomial_value(const PolyFit& fit, double x);

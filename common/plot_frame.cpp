@@ -26,7 +26,11 @@ double pixels_along(float value, float low, double range, int length) {
 }
 
 std::string label_text(int k, float low, double range, LabelRounding rounding) {
-    const double hundredths = (low + k * range / (PLOT_LABELS - 1)) * 100;
+    double hundredths = (low + k * range / (PLOT_LABELS - 1)) * 100;
+    if (std::abs(hundredths) < 1e7) {
+        // No finer than the limits are: a typed .7 is held as .69999999, and must not be floored to .69.
+        hundredths = static_cast<float>(hundredths);
+    }
     const double label =
         (rounding == LabelRounding::nearest ? std::rint(hundredths) : std::floor(hundredths)) / 100;
     return number_item(to_single(label, "An axis label"));

@@ -1,6 +1,5 @@
 #include "kelmo/analysis.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "common/numbers.h"
@@ -30,10 +29,6 @@ void plot_ln_concentration(const ResultForm& result, const DataSet& concentratio
     write_xy_file(concentration.files.output_file_name(result.extension), series.x, series.y);
 }
 
-bool spans_a_point(const PlotWindow& window, const PlotSeries& series) {
-    return std::ranges::any_of(series.x, [&](float x) { return window.x_min <= x && x < window.x_max; });
-}
-
 void fit_kelmo_values(const KelmoForm& form, const KelmoFunction& kelmo, const FileNames& files,
                       const Dialogue& dialogue) {
     const KelmoView view{form.kelmo_plots, heading(form.kelmo, files),
@@ -42,7 +37,7 @@ void fit_kelmo_values(const KelmoForm& form, const KelmoFunction& kelmo, const F
     const auto show_plot = [&] {
         const PlotWindow shown = plot_kelmo_values(view, limits, dialogue);
         // If the marking has to start again, it does so in these limits, unless they leave nothing to mark.
-        limits = spans_a_point(shown, view.series) ? std::optional(shown) : std::nullopt;
+        limits = can_mark_a_point(shown, view.series) ? std::optional(shown) : std::nullopt;
         return shown;
     };
     do {

@@ -37,6 +37,7 @@ TEST_F(BadInputTest, AbsurdAnswers) {
         {"kelmabs", "out", "nowhere/out", "Cannot write nowhere/out.AA"},
         {"kelmabs", "R7", std::string(10000, 'x'), "longer than"},
         {"kelmabs", ".02", "5", "baseline absorbance 5 lies above all data"},
+        {"kelmabs", "7.15", "6.8", "between the meniscus 6.9 cm and the cell bottom 6.8 cm"},
         {"kelmabs", "14000", "0", "rotor speed is 0"},
         {"kelmabs", "14000", "1e-20", "A KELMO value is beyond"},
         {"kelmabs", "\n20\n", "\n-273.15\n", "-273.15 °C"},

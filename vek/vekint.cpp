@@ -21,7 +21,7 @@ constexpr ProgramTitle READER_TITLE{"KELMO program for interference data taken f
 const Introduction INTRODUCTION{
     .title = WIDE_TITLE,
     .program_note = {"A paper about this particular program is published in ",
-                     "the form of that README. In short: J/VEK1, plotted against VEK2/VEK1, meets",
+                     "no journal; the README describes it. J/VEK1, plotted against VEK2/VEK1, meets",
                      "the Y-axis at the fringes that the smallest species has at rf."},
     .beeps = true,
 };

@@ -2,6 +2,7 @@
 
 #include "common/numbers.h"
 #include "kelmo/steps/report.h"
+#include "platform/failure.h"
 
 namespace {
 
@@ -64,8 +65,13 @@ PlotWindow show_marking_instructions(const AbsorbanceView& view, const CursorHel
                                      const Dialogue& dialogue) {
     show_cursor_help(help, dialogue.title);
     const auto draw = [&](const PlotWindow& window) { draw_points_and_cell(view, window); };
-    return plot_for_marking({.title = view.title, .window = window_from_zero(view), .draw_contents = draw},
-                            dialogue);
+    const PlotWindow window = plot_for_marking(
+        {.title = view.title, .window = window_from_zero(view), .draw_contents = draw}, dialogue);
+    if (!can_mark_a_point(window, view.absorbance.series())) {
+        fail("No data point lies between the meniscus " + message_number(view.run.meniscus_radius) +
+             " cm and the cell bottom " + message_number(view.run.cell_bottom) + " cm");
+    }
+    return window;
 }
 
 float determine_meniscus_absorbance(const AbsorbanceView& view, const PolyFit& fit,

@@ -16,7 +16,7 @@ struct AbsorbanceView {
 // The uncorrected data, with the baseline in light red.
 void plot_absorbance_profile(const AbsorbanceView& view, const Dialogue& dialogue);
 
-// The cursor help page, then the plot to be marked.
+// The cursor help page, then the plot to be marked. Fails when that holds no point to mark.
 PlotWindow show_marking_instructions(const AbsorbanceView& view, const CursorHelp& help,
                                      const Dialogue& dialogue);
 

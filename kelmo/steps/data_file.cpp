@@ -55,7 +55,8 @@ void report_negative_fringes(std::size_t count) {
 
 DataSet read_absorption_file(const ReaderForm& form, float& meniscus_radius) {
     DataSet data{.files = {ask_data_file_name(form.path_page)}};
-    FieldReader file(data.files.data_file_name, "the closing record and the meniscus radius are missing");
+    FieldReader file(data.files.data_file_name);
+    file.if_ended_say("the closing record and the meniscus radius are missing");
     file.skip_text();
     file.skip_text();
     Pair record = read_absorption_record(file);
@@ -71,6 +72,7 @@ DataSet read_absorption_file(const ReaderForm& form, float& meniscus_radius) {
         // The count includes the record just read, in the end the closing one.
         write_lines({number_item(data.profile.point_count() + 1) + "data points read in"}, COLOR_YELLOW);
     }
+    file.if_ended_say("the closing record must be followed by one number and the meniscus radius");
     file.read_number();
     meniscus_radius = file.read_number();
     return thin_and_ask_base_name(std::move(data), form);
@@ -78,11 +80,13 @@ DataSet read_absorption_file(const ReaderForm& form, float& meniscus_radius) {
 
 DataSet read_interference_file(const ReaderForm& form, NegativeFringes negative_fringes) {
     DataSet data{.files = {ask_data_file_name(form.path_page)}};
-    FieldReader file(data.files.data_file_name, "its header or its last pair of r and J is incomplete");
+    FieldReader file(data.files.data_file_name);
+    file.if_ended_say("its header is incomplete");
     file.skip_text();
     file.skip_text();
     file.skip_text();
     draw_title_block(form.base_name_page.title);
+    file.if_ended_say("its last radius has no fringe value");
     std::size_t negative_count = 0;
     while (file.has_more()) {
         file.skip_empty_lines();

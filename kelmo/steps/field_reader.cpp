@@ -15,8 +15,7 @@ constexpr std::size_t MAX_QUOTED_LENGTH = 30;
 
 }  // namespace
 
-FieldReader::FieldReader(const std::string& file_name, std::string_view missing)
-    : file_name_(file_name), missing_(missing), text_(read_file(file_name)) {
+FieldReader::FieldReader(const std::string& file_name) : file_name_(file_name), text_(read_file(file_name)) {
     text_.resize(std::min(text_.find(END_OF_FILE), text_.size()));
 }
 

@@ -6,8 +6,10 @@
 
 class FieldReader {
 public:
-    // Reading a field at the end of the file fails with "<file> ends early: <missing>".
-    FieldReader(const std::string& file_name, std::string_view missing);
+    explicit FieldReader(const std::string& file_name);
+
+    // From now on, reading a field at the end of the file fails with "<file> ends early: <missing>".
+    void if_ended_say(std::string_view missing) { missing_ = missing; }
 
     // Up to a comma or the line end; from a double quote to the next one.
     void skip_text();

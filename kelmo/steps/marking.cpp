@@ -48,6 +48,13 @@ FitPoints select_marked_points(const MarkList& marks, const PlotWindow& window, 
     return points;
 }
 
+bool can_mark_a_point(const PlotWindow& window, const PlotSeries& series) {
+    // Both ways round, as the limits may be reversed.
+    const MarkList widest = {FIRST_CURSOR_COLUMN, LAST_CURSOR_COLUMN, LAST_CURSOR_COLUMN,
+                             FIRST_CURSOR_COLUMN};
+    return !select_marked_points(widest, window, series).x.empty();
+}
+
 PolyFit mark_until_fitted(const PlotSeries& series, const ShowMarkingPlot& show_plot, const FitStep& fit_step,
                           const Dialogue& dialogue) {
     for (;;) {

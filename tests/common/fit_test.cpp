@@ -79,10 +79,22 @@ TEST(Fit, PassesThroughAsManyRoughPointsAsItHasCoefficients) {
                 Pointwise(testing::DoubleNear(1e-7), y));
 }
 
+// Double precision alone gets such fits wrong in the first digit.
+TEST(Fit, BridgesRangesThatLieFarApart) {
+    Values x = evenly(6.9, 7.15, 240);
+    x.erase(x.begin() + 60, x.end() - 10);
+    const auto truth = [](double at) { return std::exp(8 * (at - 7)); };
+    const PolyFit fit = fit_polynomial(x, values_of(x, truth), 15).value();
+    for (const double at : {6.89, 6.95, 7.05, 7.145}) {
+        EXPECT_NEAR(polynomial_value(fit, at), truth(at), 1e-7);
+    }
+}
+
 TEST(Fit, SaysWhenThePointsDoNotDetermineIt) {
     EXPECT_FALSE(fit_polynomial({}, {}, 0));
     EXPECT_FALSE(fit_polynomial(Values{7, 7.1, 7, 7.1}, Values{1, 2, 3, 4}, 2));
     EXPECT_FALSE(fit_polynomial(Values{1, 2, 3}, Values{1, NAN, 3}, 1));
+    EXPECT_FALSE(fit_polynomial(Values{0, 1e-13, 1}, Values{1, 2, 3}, 2));
     EXPECT_TRUE(fit_polynomial(Values{7, 7}, Values{1, 2}, 0));
 }
 

@@ -40,6 +40,9 @@ TEST_F(PlotTest, LabelsRoundOrFloorAndNeverWrap) {
     EXPECT_TRUE(shows({27, 1}, " .99 "));
     EXPECT_TRUE(shows({13, 1}, " 600.99 "));
 
+    draw_plot_axes({0, 1, 0, 0.7F}, {});
+    EXPECT_TRUE(shows({8, 1}, " .56 "));
+
     draw_plot({.title = std::string(200, 'h'),
                .window = {0, 12345.67F, 0.999F, 2},
                .labels = ROUNDED_LABELS,

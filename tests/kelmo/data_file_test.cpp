@@ -65,7 +65,7 @@ TEST_F(DataFileTest, DamagedFilesFailWithTheirFault) {
     const std::vector<std::pair<std::string, std::string>> absorption = {
         {"c\nR\n6 .1 9\n6.1 .2 9\n6.2 .3 9\n\n\n\n\n\n",
          "in ends early: the closing record and the meniscus radius are missing"},
-        {"c\nR\n6 .1 9\n0 0 0\n0\n\n", "ends early"},
+        {"c\nR\n6 .1 9\n0 0 0\n0\n\n", "must be followed by one number and the meniscus radius"},
         {"c\nR\n" + repeated("6 .1 9\n", 4), "more than the 3 data pairs"},
         {"c\nR\n6 1E+39 9\n", "1E+39 in in is beyond"},
         {"c\nR\n6 .1 9\n6.1 .2 9\n0 0 0\n0 5.9\n", "Too few data points in in: 2"}};
@@ -74,7 +74,7 @@ TEST_F(DataFileTest, DamagedFilesFailWithTheirFault) {
     }
     const std::vector<std::pair<std::string, std::string>> interference = {
         {"", "ends early"},
-        {"a,b,c\n6 .1\n6.1 .2\n6.2\r\n\r\n", "ends early"},
+        {"a,b,c\n6 .1\n6.1 .2\n6.2\r\n\r\n", "ends early: its last radius"},
         {"a,b,c\n", "Too few data points in in: 0"}};
     for (const auto& each : interference) {
         EXPECT_THAT(failure_of([&] { read_fringes(each.first); }), HasSubstr(each.second));

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <deque>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "platform/code_page.h"
@@ -27,8 +28,25 @@ constexpr std::array<std::uint32_t, 16> PALETTE_RGB = {
     0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
     0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
 
+using XErrorHandler = int (*)(void* display, void* error);
+XErrorHandler usual_x_error_handler = nullptr;
+
+// SDL sends its window wake-up events over a second X connection. A busy server may get to one of them
+// only after the window has been closed, and the usual handler would end the program for that.
+void forgive_x_errors_after_closing() {
+    void* const library = usual_x_error_handler == nullptr ? SDL_LoadObject("libX11.so.6") : nullptr;
+    if (library != nullptr) {
+        const auto set_handler =
+            reinterpret_cast<XErrorHandler (*)(XErrorHandler)>(SDL_LoadFunction(library, "XSetErrorHandler"));
+        usual_x_error_handler = set_handler([](void* display, void* error) {
+            return window_is_open() ? usual_x_error_handler(display, error) : 0;
+        });
+    }
+}
+
 // Only drivers whose display is announced are tried: left to itself, SDL falls back to an invisible one.
 bool start_video() {
+    forgive_x_errors_after_closing();
     if (std::getenv("DISPLAY") != nullptr && SDL_VideoInit("x11") == 0) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -188,10 +206,10 @@ bool open_window(const std::string& title) {
 
 void close_window() {
     if (window != nullptr) {
-        SDL_DestroyWindow(window);
+        SDL_DestroyWindow(std::exchange(window, nullptr));
         SDL_VideoQuit();
         SDL_Quit();
-        window = nullptr;
+        typed_keys.clear();
         speaker = 0;
     }
 }

@@ -143,7 +143,7 @@ TEST_F(WindowTest, TheBreakKeysEndTheProgram) {
         const pid_t vekabs = open("vekabs");
         ASSERT_TRUE(sees({25, 1}, "Your Choice"));
         press(key);
-        EXPECT_EQ(wait_for_exit(vekabs), 130);
+        EXPECT_EQ(wait_for_exit(vekabs), 130) << key << ": " << read_file("window.err");
         ASSERT_TRUE(sees([] { return count_pixels(COLOR_WHITE) == 0; }));
     }
 }

@@ -11,6 +11,7 @@
 namespace {
 
 constexpr char32_t RUBOUT = 0x7F;
+constexpr int READING_PAUSE_MS = 3000;
 
 struct TypedLine {
     std::u32string text;
@@ -99,6 +100,12 @@ void wipe_reply_at_cursor() {
 
 Key read_key() {
     return window_is_open() ? read_window_key(screen().pixels) : read_stream_key();
+}
+
+void pause_for_reading() {
+    if (window_is_open()) {
+        await_window_key(screen().pixels, READING_PAUSE_MS);
+    }
 }
 
 std::string read_line() {

@@ -22,6 +22,9 @@ SDL_Window* window = nullptr;
 SDL_AudioDeviceID speaker = 0;  // open only while a tone sounds, as an open device keeps a thread busy
 std::deque<Key> typed_keys;
 
+constexpr int CHECK_INTERVAL_MS = 100;  // while a wait has more than a key to look out for
+constexpr int WITHOUT_LIMIT = -1;
+
 // ---- The picture
 
 constexpr std::array<std::uint32_t, 16> PALETTE_RGB = {
@@ -161,7 +164,6 @@ constexpr int SAMPLE_RATE = 22050;
 constexpr double TONE_HZ = 800;
 constexpr int TONE_SAMPLES = SAMPLE_RATE / 8;
 constexpr int PAUSE_SAMPLES = SAMPLE_RATE / 12;  // keeps two beeps apart
-constexpr int SPEAKER_CHECK_MS = 100;
 
 void open_speaker() {
     // Where there is no device, the sound libraries complain at length on standard error.
@@ -218,9 +220,10 @@ bool window_is_open() {
     return window != nullptr;
 }
 
-Key read_window_key(std::span<const Color> pixels) {
+void await_window_key(std::span<const Color> pixels, std::optional<int> limit_ms) {
+    const Uint32 start = SDL_GetTicks();
     bool is_shown = false;
-    while (typed_keys.empty()) {
+    while (typed_keys.empty() && !(limit_ms && SDL_TICKS_PASSED(SDL_GetTicks(), start + *limit_ms))) {
         SDL_Event event{};
         if (SDL_PollEvent(&event) == 0) {
             if (!is_shown) {
@@ -228,11 +231,15 @@ Key read_window_key(std::span<const Color> pixels) {
             }
             is_shown = true;
             close_speaker_when_silent();
-            SDL_WaitEventTimeout(&event, speaker != 0 ? SPEAKER_CHECK_MS : -1);
+            SDL_WaitEventTimeout(&event, speaker != 0 || limit_ms ? CHECK_INTERVAL_MS : WITHOUT_LIMIT);
         }
         is_shown = is_shown && event.type != SDL_WINDOWEVENT;
         take_keys(event);
     }
+}
+
+Key read_window_key(std::span<const Color> pixels) {
+    await_window_key(pixels, std::nullopt);
     const Key key = typed_keys.front();
     typed_keys.pop_front();
     return key;

@@ -3,6 +3,7 @@
 #include "common/numbers.h"
 #include "kelmo/steps/field_reader.h"
 #include "platform/failure.h"
+#include "platform/keyboard.h"
 
 namespace {
 
@@ -98,6 +99,9 @@ DataSet read_interference_file(const ReaderForm& form, NegativeFringes negative_
             report_negative_fringes(++negative_count);
             fringe = 0;
         }
+    }
+    if (negative_count > 0) {
+        pause_for_reading();
     }
     return thin_and_ask_base_name(std::move(data), form);
 }

@@ -138,6 +138,18 @@ TEST_F(WindowTest, LinesCanBeEditedAndAFailureWaitsForAKey) {
     EXPECT_EQ(wait_for_exit(fm), 1);
 }
 
+TEST_F(WindowTest, TheWarningOfNegativeFringesIsSeenAndTakesNoKey) {
+    write_file("in", "a,b,c\n6 -1\n6.1 2\n6.2 3\n");
+    const pid_t kelmint = open("kelmint");
+    ASSERT_TRUE(sees({14, 1}, "Your Choice"));
+    enter(repeated("\n", 10) + "in\ny\n");
+    ASSERT_TRUE(sees({11, 1}, "You got  1  bad data points", COLOR_YELLOW));
+    enter("res");
+    EXPECT_TRUE(sees({11, 1}, "? res", COLOR_YELLOW));
+    press("ctrl+c");
+    wait_for_exit(kelmint);
+}
+
 TEST_F(WindowTest, TheBreakKeysEndTheProgram) {
     for (const std::string key : {"ctrl+c", "ctrl+Pause"}) {
         const pid_t vekabs = open("vekabs");

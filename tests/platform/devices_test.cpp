@@ -39,8 +39,9 @@ TEST_F(DevicesTest, TheDateIsMonthDayYear) {
 
 TEST_F(DevicesTest, WithoutADisplayTheProgramUsesTheStreamsAndSaysNothingElse) {
     for (const std::string display : {"-u DISPLAY", "DISPLAY=:4321"}) {
-        const Outcome outcome =
-            run_with_keys("env -u WAYLAND_DISPLAY " + display + " " + executable("fm") + " </dev/null", "");
+        // Looking for a display loads D-Bus, which keeps some memory to the end.
+        const std::string environment = "env -u WAYLAND_DISPLAY " + display + " ASAN_OPTIONS=detect_leaks=0 ";
+        const Outcome outcome = run_with_keys(environment + executable("fm") + " </dev/null", "");
         EXPECT_TRUE(failed_with(outcome, "fm: Standard input ended"));
         EXPECT_THAT(outcome.screen, EndsWith("Your Choice <o> or <Enter> ? \n"));
     }

@@ -99,7 +99,7 @@ std::vector<double> solve_fit_equations(const Equations<Real>& equations, double
 
 std::optional<PolyFit> fit_polynomial(std::span<const double> x, std::span<const double> y, int degree) {
     const std::size_t order = degree + 1;
-    if (!has_distinct_values(x, order)) {
+    if (degree < 0 || degree > MAX_FIT_DEGREE || !has_distinct_values(x, order)) {
         return std::nullopt;
     }
     const auto [lowest, highest] = std::ranges::minmax(x);

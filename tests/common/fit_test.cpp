@@ -92,6 +92,7 @@ TEST(Fit, BridgesRangesThatLieFarApart) {
 
 TEST(Fit, SaysWhenThePointsDoNotDetermineIt) {
     EXPECT_FALSE(fit_polynomial({}, {}, 0));
+    EXPECT_FALSE(fit_polynomial(evenly(0, 1, 40), Values(40), MAX_FIT_DEGREE + 1));
     EXPECT_FALSE(fit_polynomial(Values{7, 7.1, 7, 7.1}, Values{1, 2, 3, 4}, 2));
     EXPECT_FALSE(fit_polynomial(Values{1, 2, 3}, Values{1, NAN, 3}, 1));
     EXPECT_FALSE(fit_polynomial(Values{0, 1e-13, 1}, Values{1, 2, 3}, 2));

@@ -52,7 +52,7 @@ TEST_F(BadInputTest, AbsurdAnswers) {
         {"fm", "7.15", "6.9", "cell bottom 6.9 cm equals the meniscus"},
     };
     for (const Case& each : cases) {
-        each.program.ends_with("abs") ? write_absorbances(ONE_SPECIES, 120) : write_fringes(ONE_SPECIES, 120);
+        write_data_for(each.program, 120);
         const std::string keys = replaced(usual_keys(each.program), each.answer, each.other);
         EXPECT_TRUE(failed_with(run_with_keys(executable(each.program), keys), each.words));
     }

@@ -25,10 +25,6 @@ struct Program {
     std::size_t set_up_size;
     std::string heading;
     std::string header_lines;  // the date stands in the place of @
-
-    void write_data(int count) const {
-        name.ends_with("abs") ? write_absorbances(ONE_SPECIES, count) : write_fringes(ONE_SPECIES, count);
-    }
 };
 
 constexpr ProgramTitle KELMABS_TITLE{"KELMO program for pre-processed data from XL-A absorption optics", 7,
@@ -149,7 +145,7 @@ TEST_P(EachProgram, ThePathPage) {
 }
 
 TEST_P(EachProgram, TheBaseNamePage) {
-    program.write_data(10);
+    write_data_for(program.name, 10);
     show(to_path_page + "in\ny\nout\n", program.run);
     EXPECT_TRUE(shows_title(program.base_name_title));
     EXPECT_TRUE(shows({5, 1}, "The name of the " + program.data_file_text + " file was in", COLOR_YELLOW));
@@ -174,14 +170,14 @@ TEST_P(EachProgram, ReadsUpToItsCapacity) {
     const std::string to_first_file = is_absorption          ? "n\n"
                                       : program.name == "fm" ? FM_EXTENSION
                                                              : "y\n" + PLOT;
-    program.write_data(program.capacity);
+    write_data_for(program.name, program.capacity);
     // The meniscus at 7 cm keeps fm from adding points.
     show((program.name == "fm" ? replaced(to_path_page, "6.9", "7") : to_path_page) + FILE_KEYS +
              to_first_file,
          program.run);
     EXPECT_EQ(count_of(" \r\n", read_file(is_absorption ? "out.AA" : "out.IDJ")), program.points_kept);
 
-    program.write_data(program.capacity + 1);
+    write_data_for(program.name, program.capacity + 1);
     EXPECT_TRUE(failed_with(run_with_keys(executable(program.name), to_path_page + FILE_KEYS),
                             "the " + std::to_string(program.capacity) + " data pairs"));
 }

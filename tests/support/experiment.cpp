@@ -60,6 +60,10 @@ void write_fringes(const Solution& solution, int count, double first_radius) {
                          data_lines(first_radius, count, fringes, "\r\n"));
 }
 
+void write_data_for(const std::string& program, int count) {
+    program.ends_with("abs") ? write_absorbances(ONE_SPECIES, count) : write_fringes(ONE_SPECIES, count);
+}
+
 PlotSeries read_result(const std::string& file_name) {
     std::istringstream lines(read_file(file_name));
     PlotSeries series;

@@ -32,6 +32,9 @@ double weight_average(const Solution& solution);
 void write_absorbances(const Solution& solution, int count);
 void write_fringes(const Solution& solution, int count, double first_radius = MENISCUS);
 
+// ONE_SPECIES, in the kind of file that the program reads.
+void write_data_for(const std::string& program, int count);
+
 // The pairs of an XyTextFile.
 PlotSeries read_result(const std::string& file_name);
 

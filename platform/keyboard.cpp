@@ -87,12 +87,16 @@ struct Reply {
 
 Reply last_reply;
 
-// A question that is asked again in place would otherwise show "nes" for "n" typed over "yes".
+// A question that is asked again in place would otherwise show "nes" for "n" typed over "yes". Only the
+// letters go, as a frame that the reply ran into has been drawn anew by now.
 void wipe_reply_at_cursor() {
     if (screen().cursor == last_reply.start) {
-        const std::size_t rest_of_row = TEXT_COLUMNS + 1 - last_reply.start.column;
-        paint_text(std::u32string(std::min(last_reply.length, rest_of_row), ' '));
-        screen().cursor = last_reply.start;
+        const int left = (last_reply.start.column - 1) * CELL_WIDTH;
+        const int top = (last_reply.start.row - 1) * CELL_HEIGHT;
+        const int width = static_cast<int>(last_reply.length) * CELL_WIDTH;
+        SavedPixels cells = save_pixels({left, top, left + width - 1, top + CELL_HEIGHT - 1});
+        std::ranges::replace(cells.pixels, screen().text_color, COLOR_BLACK);
+        restore_pixels(cells);
     }
 }
 

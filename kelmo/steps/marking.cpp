@@ -49,10 +49,7 @@ FitPoints select_marked_points(const MarkList& marks, const PlotWindow& window, 
 }
 
 bool can_mark_a_point(const PlotWindow& window, const PlotSeries& series) {
-    // Both ways round, as the limits may be reversed.
-    const MarkList widest = {FIRST_CURSOR_COLUMN, LAST_CURSOR_COLUMN, LAST_CURSOR_COLUMN,
-                             FIRST_CURSOR_COLUMN};
-    return !select_marked_points(widest, window, series).x.empty();
+    return !select_marked_points({FIRST_CURSOR_COLUMN, LAST_CURSOR_COLUMN}, window, series).x.empty();
 }
 
 PolyFit mark_until_fitted(const PlotSeries& series, const ShowMarkingPlot& show_plot, const FitStep& fit_step,

@@ -19,7 +19,8 @@ struct FitPoints {
 // A point in two ranges is taken twice; a last mark without a partner is ignored.
 FitPoints select_marked_points(const MarkList& marks, const PlotWindow& window, const PlotSeries& series);
 
-// Does a point lie where the cursor can get it between two marks?
+// Does a point lie where the cursor can get it between two marks, the left one set first? Never in
+// reversed x limits, which show no point.
 bool can_mark_a_point(const PlotWindow& window, const PlotSeries& series);
 
 // Leaves the plot to be marked on the screen and returns its limits.

@@ -143,6 +143,12 @@ TEST_F(CursorTest, AWithdrawnMarkLeavesNoLineEvenAtTheEdges) {
     EXPECT_EQ(count_pixels(COLOR_WHITE, {630, 100, 639, 140}), 0) << "nor its number";
 }
 
+TEST_F(CursorTest, ARefusedReplyIsWipedAndTheFrameStaysWhole) {
+    show("Oyes\n", [] { mark_ranges_with_cursor("Marking correkt <y/n> "); });
+    EXPECT_TRUE(shows({4, 9}, "Marking correkt <y/n> ?    "));
+    EXPECT_EQ(count_pixels(COLOR_LIGHT_GREEN, {275, 43, 275, 65}), 23);
+}
+
 TEST_F(CursorTest, EndsByItselfAfterThirtyMarks) {
     complete(repeated("ttOy\ny\n", 29) + "ttOy\n", mark);
     EXPECT_EQ(marks.size(), 30);

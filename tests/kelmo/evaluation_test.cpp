@@ -95,8 +95,11 @@ TEST_F(KelmoTest, ASecondFitIsMarkedInTheLimitsOfTheFirstFitPlot) {
 
 TEST_F(KelmoTest, LimitsThatLeaveNothingToMarkCanBeTypedAgain) {
     write_absorbances(ONE_SPECIES, 100);
-    const std::string dead_end = PLOT + ".y\nx\n2\n3\n" + PLOT + "." + mark_keys({49, 631}) + "1\n.";
-    complete(KELMABS_TO_ANALYSIS + dead_end + PLOT + fit_keys(49, 631, 1) + "n\ny\nn\n", run_kelmabs);
+    for (const std::string limits : {"2\n3\n", "1\n0\n"}) {
+        const std::string dead_end = PLOT + ".y\nx\n" + limits + PLOT + "." + mark_keys({49, 631}) + "1\n.";
+        complete(KELMABS_TO_ANALYSIS + dead_end + PLOT + fit_keys(49, 631, 1) + "n\ny\nn\n", run_kelmabs);
+        EXPECT_EQ(count_of("If you scaled the graph", transcript()), 3) << limits;
+    }
 }
 
 TEST_F(KelmoTest, TheStripIsAskedAgainUntilItFits) {

@@ -21,8 +21,8 @@ constexpr ProgramTitle READER_TITLE{"KELMO program for interference data taken f
 const Introduction INTRODUCTION{
     .title = WIDE_TITLE,
     .program_note = {"A paper about this particular program is published in ",
-                     "no journal; the README describes it. J/VEK1, plotted against VEK2/VEK1, meets",
-                     "the Y-axis at the fringes that the smallest species has at rf."},
+                     "the file docs/vek.md of this suite. It explains the method and leads you",
+                     "through an evaluation step by step."},
     .beeps = true,
 };
 

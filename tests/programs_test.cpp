@@ -14,6 +14,7 @@ struct Program {
     std::string name;
     void (*run)();
     std::string after_printer_choice;  // the keys up to the path page
+    std::string with_corrections;      // the same by way of the editor
     int beeps_when_off;
     ProgramTitle path_title;
     std::array<int, 3> path_rows;  // request, answer, confirmation
@@ -47,6 +48,7 @@ const std::vector<Program> PROGRAMS = {
     {"kelmabs",
      run_kelmabs,
      ABSORPTION_PARAMETERS,
+     CORRECTED_ABSORPTION_PARAMETERS,
      2,
      KELMABS_TITLE,
      {6, 8, 12},
@@ -61,6 +63,7 @@ const std::vector<Program> PROGRAMS = {
     {"vekabs",
      run_vekabs,
      "." + ABSORPTION_PARAMETERS,
+     "." + CORRECTED_ABSORPTION_PARAMETERS,
      0,
      VEKABS_TITLE,
      {10, 12, 15},
@@ -75,6 +78,7 @@ const std::vector<Program> PROGRAMS = {
     {"kelmint",
      run_kelmint,
      INTERFERENCE_PARAMETERS,
+     CORRECTED_INTERFERENCE_PARAMETERS,
      2,
      KELMINT_TITLE,
      {10, 14, 18},
@@ -91,6 +95,7 @@ const std::vector<Program> PROGRAMS = {
     {"vekint",
      run_vekint,
      "." + INTERFERENCE_PARAMETERS,
+     "." + CORRECTED_INTERFERENCE_PARAMETERS,
      2,
      {"VEK analysis for Rayleigh interference data from Optima XL-I", 8, 50, 560},
      {10, 14, 17},
@@ -105,6 +110,7 @@ const std::vector<Program> PROGRAMS = {
     {"fm",
      run_fm,
      FM_PARAMETERS,
+     CORRECTED_FM_PARAMETERS,
      2,
      FM_TITLE,
      {10, 12, 16},
@@ -157,12 +163,16 @@ TEST_P(EachProgram, TheBaseNamePage) {
 }
 
 TEST_P(EachProgram, TheReportHeader) {
-    show("o" + to_path_page, program.run);
     const std::string rule = std::string(68, '-') + "\r\n";
-    EXPECT_THAT(printed(), StartsWith("\033E\r\n\033*r2Q"));
-    EXPECT_EQ(printed().substr(4 + program.set_up_size),
-              rule + program.heading + "\r\n" + rule + "\r\n" +
-                  replaced(program.header_lines, "@", current_date()) + rule + "\r\n\033&a 30 L\r\n");
+    for (const std::string& parameters : {program.after_printer_choice, program.with_corrections}) {
+        const std::size_t earlier = printed().size();
+        show("o\n" + parameters, program.run);
+        const std::string bytes = printed().substr(earlier);
+        EXPECT_THAT(bytes, StartsWith("\033E\r\n\033*r2Q"));
+        EXPECT_EQ(bytes.substr(4 + program.set_up_size),
+                  rule + program.heading + "\r\n" + rule + "\r\n" +
+                      replaced(program.header_lines, "@", current_date()) + rule + "\r\n\033&a 30 L\r\n");
+    }
 }
 
 TEST_P(EachProgram, ReadsUpToItsCapacity) {
@@ -180,6 +190,16 @@ TEST_P(EachProgram, ReadsUpToItsCapacity) {
     write_data_for(program.name, program.capacity + 1);
     EXPECT_TRUE(failed_with(run_with_keys(executable(program.name), to_path_page + FILE_KEYS),
                             "the " + std::to_string(program.capacity) + " data pairs"));
+}
+
+using InterferenceProgramsTest = SuiteTest;
+
+TEST_F(InterferenceProgramsTest, KelmintAndVekintSetNegativeFringesToZero) {
+    write_file("in", "a,b,c\n7 -1\n7.05 2\n7.1 3\n");
+    for (const auto& [run, opening] : {std::pair{&run_kelmint, "\n"}, {&run_vekint, "\n."}}) {
+        show(opening + INTERFERENCE_PARAMETERS + FILE_KEYS + "y\n" + PLOT, run);
+        EXPECT_THAT(read_result("out.IDJ").y, ElementsAre(0, 2, 3));
+    }
 }
 
 }  // namespace

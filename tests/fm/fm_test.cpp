@@ -17,7 +17,7 @@ const std::string TO_FM_PLOT = FM_OPENING + FM_EXTENSION + "y\n.";
 const std::string WHOLE_RUN = TO_FM_PLOT + FM_LINE + "n\ny\n" + PLOT + "n\n.";
 
 TEST_F(FmTest, TheRoadFromStartThroughFmToKelmint) {
-    write_fringes(SOLUTION, 600, 6.92);  // extends to 653 points
+    write_fringes(SOLUTION, 600, {6.92});  // extends to 653 points
     const std::string first = evaluate("start", "5\n" + WHOLE_RUN + "n\n");
     const double fm_value = number_after("J(a) = ", first);
     EXPECT_NEAR(fm_value, 1.2, 0.0012);
@@ -31,6 +31,34 @@ TEST_F(FmTest, TheRoadFromStartThroughFmToKelmint) {
                                 std::to_string(fm_value) + "\n" + CELL_FIT + "y\nn\n";
     EXPECT_NEAR(number_after("Mw,app = ", evaluate("start", "5\n" + WHOLE_RUN + "y\n3\n" + kelmint + "n\n")),
                 50000, 100);
+}
+
+// Nothing cancels here: the scan reaches neither end of the cell, and every value and fit is wrong at first.
+TEST_F(FmTest, EveryResult) {
+    write_fringes(SOLUTION, 221, INNER_SCAN);
+    const std::string line_through_origin = "." + mark_keys({41, 631}) + PLOT + "y\n";
+    evaluate("fm", "o\n" + CORRECTED_FM_PARAMETERS + FILE_KEYS + "y\n" + with_hard_copy(BAD_FIT) +
+                       fit_keys(51, 301, 5) + "n\n" + PLOT + "y\n." + with_hard_copy(line_through_origin) +
+                       FM_LINE + "n\nn\nn\n.");
+
+    // The grid puts 21 points in front of the data, whose point 141 lies at 7.06 cm.
+    const double grid_step = (INNER_SCAN.last - INNER_SCAN.first) / 221;
+    const double j = fringes(SOLUTION, 7.06);
+    const double span = square_span(MENISCUS, 7.06);
+    const double integral = (amount(SOLUTION, MENISCUS, 7.06) - 1.2 * span) / 2;
+    expect_results(21 + 141,
+                   {{"out.IDJ", 7.06, j}, {"out.EXT", 7.06, j}, {"out.IFM", integral / span, j / span}});
+    const double on_grid = MENISCUS + 20 * grid_step;
+    expect_results(21, {{"out.EXT", on_grid, fringes(SOLUTION, on_grid)}});
+
+    const std::string bytes = printed();
+    const double lead_in = grid_step * MENISCUS * 1.2;  // the sum begins with half a step
+    EXPECT_THAT(number_after("Fm = ", bytes), is_about(1.2));
+    EXPECT_THAT(number_after("Jb = ", bytes), is_about(total_concentration(SOLUTION, INNER_SCAN.last)));
+    EXPECT_THAT(
+        number_after("J0 = ", bytes),
+        is_about((lead_in + amount(SOLUTION, MENISCUS, INNER_SCAN.last)) / square_span(MENISCUS, BOTTOM)));
+    EXPECT_EQ(count_of(COPY_START, bytes), 2);
 }
 
 TEST_F(FmTest, AFileShapedLikeARealExport) {
@@ -47,7 +75,7 @@ TEST_F(FmTest, AFileShapedLikeARealExport) {
 }
 
 TEST_F(FmTest, OnlyASoundLineChangesFm) {
-    write_fringes(SOLUTION, 100, 6.91);
+    write_fringes(SOLUTION, 100, {6.91});
     const std::string too_few = TO_FM_PLOT + FM_LINE + "y\n." + mark_keys({2, 3});
     show(too_few, run_fm);
     EXPECT_TRUE(shows({6, 1}, "The marked points are too few", COLOR_LIGHT_RED));
@@ -57,7 +85,7 @@ TEST_F(FmTest, OnlyASoundLineChangesFm) {
 }
 
 TEST_F(FmTest, ThePrintedResultLine) {
-    write_fringes(SOLUTION, 100, 6.91);
+    write_fringes(SOLUTION, 100, {6.91});
     // The second copy, of the last page, fills the printed page.
     const std::string keys = "o" + FM_OPENING + FM_EXTENSION;
     const std::string one_copy = keys.substr(0, keys.size() - PLOT.size()) + " n\nn\n";
@@ -67,7 +95,7 @@ TEST_F(FmTest, ThePrintedResultLine) {
     EXPECT_FALSE(std::filesystem::exists("out.IFM"));
 
     evaluate("fm", one_copy + "n\n ");
-    EXPECT_THAT(printed(), HasSubstr("\033*rB\f\r\n\r\nFm =  0 , Jb = "))
+    EXPECT_THAT(printed(), HasSubstr(COPY_END + "\f\r\n\r\nFm =  0 , Jb = "))
         << "without an Fm the page ends bare";
     EXPECT_THAT(printed(), EndsWith(" \r\n\f\r\n"));
 }

@@ -1,5 +1,6 @@
 // Whole evaluations with the real `kelmabs` and `kelmint`.
 #include <cmath>
+#include <sstream>
 
 #include "kelmo/kelmabs.h"
 #include "tests/support/experiment.h"
@@ -70,6 +71,111 @@ TEST_F(KelmoTest, AMixtureGivesItsWeightAverage) {
     EXPECT_FALSE(std::filesystem::exists("out.IMW"));
 }
 
+// Evaluations in which nothing cancels: the averages of a mixture all differ, the scan reaches neither end
+// of the cell, and every value and every fit is wrong at first.
+class KelmoMixtureTest : public SuiteTest {
+protected:
+    static constexpr int POINT_COUNT = 221;
+    static constexpr double STEP = 0.001;  // cm
+    static constexpr int POINT = 141;      // the one that is checked
+    static constexpr double FIRST = INNER_SCAN.first;
+    static constexpr double RADIUS = FIRST + (POINT - 1) * STEP;
+
+    // The sum of c M^power over the species.
+    static double moment(int power) {
+        double sum = 0;
+        for (const Solute& solute : THREE_SPECIES) {
+            sum += solute.concentration(RADIUS) * std::pow(solute.molar_mass, power);
+        }
+        return sum;
+    }
+
+    // The programs' sums over r^2 begin with half a step before the first point.
+    static double lead_in(double first_value) { return STEP * FIRST * first_value; }
+
+    static double loading_concentration(double from) {
+        return (lead_in(total_concentration(THREE_SPECIES, FIRST)) +
+                amount(THREE_SPECIES, FIRST, INNER_SCAN.last)) /
+               square_span(from, BOTTOM);
+    }
+
+    // `before_scan` is what the program takes for the amount of solute in front of the first point.
+    static double kelmo_at(double radius, double before_scan) {
+        return fringes(THREE_SPECIES, radius) /
+               (reduced_factor() * (before_scan + amount(THREE_SPECIES, FIRST, radius)));
+    }
+
+    void expect_printed_row(double kelmo) const {
+        const std::string bytes = printed();
+        std::istringstream row(bytes.substr(bytes.rfind("\r\n " + std::to_string(POINT) + " ")));
+        for (const double expected : {double{POINT}, RADIUS, kelmo, mw, mz}) {
+            double found = 0;
+            row >> found;
+            EXPECT_THAT(found, is_about(expected));
+        }
+        EXPECT_THAT(bytes, EndsWith("\r\n\r\n\f\r\n"));
+    }
+
+    const std::string cell_fit = PLOT + with_hard_copy(PLOT) + BAD_FIT + fit_keys(401, 631, 4) + "n\n";
+    const std::string short_strip = "2\n10\n";  // a longer one smooths the averages too much
+    const double at_meniscus = total_concentration(THREE_SPECIES, MENISCUS);
+    const double c = moment(0);
+    const double mw = moment(1) / moment(0);
+    const double mz = moment(2) / moment(1);
+    const double my2 = mw * mw / mz;
+};
+
+TEST_F(KelmoMixtureTest, EveryResultOfKelmabs) {
+    write_absorbances(THREE_SPECIES, POINT_COUNT, INNER_SCAN);
+    const std::string parameters = replaced(CORRECTED_ABSORPTION_PARAMETERS, ".02\n8\n7.15", ".05\n8\n7.2");
+    const std::string retyped = "y\n" + PLOT + "y\n.02\n7.15\nn\n";
+    const std::string screen =
+        evaluate("kelmabs", "o\n" + parameters + FILE_KEYS + retyped + "." + with_hard_copy(BAD_FIT) +
+                                MENISCUS_FIT + cell_fit + strip_keys(5, short_strip) + "y\n");
+
+    const double before_scan = at_meniscus * square_span(MENISCUS, FIRST);
+    const double kelmo = kelmo_at(RADIUS, before_scan);
+    const double xsi = square_span(FIRST, RADIUS) / square_span(FIRST, BOTTOM);
+    expect_results(POINT, {{"out.AA", RADIUS, c},
+                           {"out.A", xsi, std::log(c)},
+                           {"out.AM", xsi, kelmo},
+                           {"out.AMW", xsi, mw},
+                           {"out.AWJ", c, mw},
+                           {"out.AMZ", xsi, mz},
+                           {"out.AZJ", c, mz},
+                           {"out.MYR", RADIUS, my2},
+                           {"out.MYA", c, my2},
+                           {"out.MPR", c, std::sqrt(mw * (3 * mw - 2 * mz))}});
+    expect_printed_row(kelmo);
+    EXPECT_THAT(number_after("absorbance units is : ", screen), is_about(loading_concentration(FIRST)));
+    EXPECT_THAT(number_after("Mw,app = ", screen), is_about(kelmo_at(BOTTOM, before_scan)));
+    EXPECT_THAT(number_after("The Ca for this evaluation is ", printed()), is_about(at_meniscus));
+    EXPECT_EQ(count_of(COPY_START, printed()), 2);
+}
+
+TEST_F(KelmoMixtureTest, EveryResultOfKelmint) {
+    write_fringes(THREE_SPECIES, POINT_COUNT, INNER_SCAN);
+    const std::string screen = evaluate("kelmint", "o\n" + CORRECTED_INTERFERENCE_PARAMETERS + FILE_KEYS +
+                                                       "y\n" + with_hard_copy(PLOT) + ".198\n" + cell_fit +
+                                                       strip_keys(4, short_strip) + "y\n");
+
+    const double before_scan = lead_in(fringes(THREE_SPECIES, FIRST));
+    const double kelmo = kelmo_at(RADIUS, before_scan);
+    const double xsi = square_span(MENISCUS, RADIUS) / square_span(MENISCUS, BOTTOM);
+    expect_results(POINT, {{"out.IDJ", RADIUS, c - at_meniscus},
+                           {"out.IJ", xsi, std::log(c)},
+                           {"out.IM", xsi, kelmo},
+                           {"out.IMW", xsi, mw},
+                           {"out.IWJ", c, mw},
+                           {"out.IMZ", xsi, mz},
+                           {"out.IZJ", c, mz},
+                           {"out.MYR", RADIUS, my2},
+                           {"out.MYJ", c, my2}});
+    expect_printed_row(kelmo);
+    EXPECT_THAT(number_after("Mw,app = ", screen), is_about(kelmo_at(BOTTOM, before_scan)));
+    EXPECT_THAT(number_after("J0 = ", printed()), is_about(loading_concentration(MENISCUS)));
+}
+
 TEST_F(KelmoTest, TheBaselineCanBeChangedAndFewPointsInterpolated) {
     write_absorbances(ONE_SPECIES, 99);
     const std::string check = "y\n" + PLOT + "y\n.07\n7.15\nn\n";
@@ -124,21 +230,20 @@ TEST_F(KelmoTest, APrintedRunHasItsHeaderCopiesTrailersAndTableInOrder) {
         "o\n" + INTERFERENCE_PARAMETERS + FILE_KEYS + "y\n y\nx\n6\n8\n n\n1.5\n n\n n\n";
     evaluate("kelmint", printed_plots + "." + mark_keys({481, 631}) + "1\n n\nn\ny\ny\n");
 
-    const std::string copy = "\033*t150R";
     const std::string table_set_up =
         "\033*r2Q\r\n\033&k1W\r\n\033&l26A\r\n\033&l0O\r\n\033&l 90 P\r\n\033&l0L\r\n\033&l 2 E\r\n\033&l 72 F\r\n"
         "\033&a 15 L\r\n\033&k5W\r\n\033&l 8 D\r\n\033(s 10 V\r\n\033(s4101T\r\n";
     const std::string bytes = printed();
     EXPECT_TRUE(holds_in_order(
         bytes,
-        {"\033E\r\n", "\033&a 30 L\r\n" + copy, copy,
-         "\033*rB\r\nFm =  0 , Jb =  0 , J0 =  0 \r\n\f\r\n" + copy, copy, copy,
-         "\033*rB\r\nFm =  1.5 , Jb = ",
+        {"\033E\r\n", "\033&a 30 L\r\n" + COPY_START, COPY_START,
+         COPY_END + "\r\nFm =  0 , Jb =  0 , J0 =  0 \r\n\f\r\n" + COPY_START, COPY_START, COPY_START,
+         COPY_END + "\r\nFm =  1.5 , Jb = ",
          "\f\r\n" + table_set_up + table_set_up + "KELMO, MWAPP, MZAPP and r forin\r\n" +
              std::string(68, '-') +
              "\r\n\r\nPoint   r          KELMO (g/mol)   Mwapp (g/mol)   Mzapp (g/mol\r\n\r\n 1      6.9        ",
          "\r\n 240    7.15       "}));
-    EXPECT_EQ(count_of(copy, bytes), 5);
+    EXPECT_EQ(count_of(COPY_START, bytes), 5);
     EXPECT_THAT(bytes, EndsWith("    0               0 \r\n\r\n\r\n\r\n\r\n\r\n\f\r\n"));
     const double at_bottom = total_concentration(solution, BOTTOM);
     EXPECT_NEAR(number_after("Jb = ", bytes), at_bottom, 1e-4);

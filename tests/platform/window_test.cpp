@@ -4,6 +4,7 @@
 
 #include "tests/support/experiment.h"
 #include "tests/support/harness.h"
+#include "tests/support/window_manager.h"
 
 namespace {
 
@@ -19,9 +20,9 @@ protected:
             "exec Xvfb -displayfd 1 -noreset -screen 0 1280x960x24 -fbdir . >display 2>server.log");
         ASSERT_TRUE(eventually([] { return read_file("display").ends_with('\n'); }))
             << read_file("server.log");
+        display_ = ":" + std::to_string(std::stoi(read_file("display")));
         // The libraries of X keep some memory to the end, which is no leak of ours.
-        environment_ = "env ASAN_OPTIONS=detect_leaks=0 LC_ALL=C.UTF-8 DISPLAY=:" +
-                       std::to_string(std::stoi(read_file("display")));
+        environment_ = "env ASAN_OPTIONS=detect_leaks=0 LC_ALL=C.UTF-8 DISPLAY=" + display_;
     }
 
     void TearDown() override {
@@ -41,6 +42,10 @@ protected:
     }
 
     void press(const std::string& key_names) { xdotool("key --delay 1 " + key_names); }
+
+    void close_window_of(const std::string& program) {
+        request_closing(display_, std::stoul(xdotool("search --name '^" + program + "$'")));
+    }
 
     // Keys as the other tests write them, with the real keys for the cursor's letters.
     void enter(const std::string& keys) {
@@ -62,6 +67,7 @@ protected:
 
 private:
     pid_t server_ = 0;
+    std::string display_;
     std::string environment_;
 };
 
@@ -150,13 +156,17 @@ TEST_F(WindowTest, TheWarningOfNegativeFringesIsSeenAndTakesNoKey) {
     wait_for_exit(kelmint);
 }
 
-TEST_F(WindowTest, TheBreakKeysEndTheProgram) {
-    for (const std::string key : {"ctrl+c", "ctrl+Pause"}) {
+TEST_F(WindowTest, TheBreakKeysAndClosingTheWindowEndTheProgram) {
+    const std::map<std::string, std::function<void()>> ways = {
+        {"Ctrl+C", [this] { press("ctrl+c"); }},
+        {"Ctrl+Break", [this] { press("ctrl+Pause"); }},
+        {"closing", [this] { close_window_of("vekabs"); }}};
+    for (const auto& [name, end_program] : ways) {
         const pid_t vekabs = open("vekabs");
         ASSERT_TRUE(sees({25, 1}, "Your Choice"));
-        press(key);
-        EXPECT_EQ(wait_for_exit(vekabs), 130) << key << ": " << read_file("window.err");
-        ASSERT_TRUE(sees([] { return count_pixels(COLOR_WHITE) == 0; }));
+        end_program();
+        ASSERT_TRUE(sees([] { return count_pixels(COLOR_WHITE) == 0; })) << name;
+        EXPECT_EQ(wait_for_exit(vekabs), 130) << name << ": " << read_file("window.err");
     }
 }
 

@@ -1,5 +1,8 @@
 #include "tests/support/experiment.h"
 
+#include <gmock/gmock.h>
+
+#include <algorithm>
 #include <cmath>
 #include <iomanip>
 #include <numbers>
@@ -10,10 +13,10 @@
 namespace {
 
 // One line for each radius; `value` gives what follows it.
-std::string data_lines(double first_radius, int count, auto value, const std::string& line_end) {
+std::string data_lines(Scan scan, int count, auto value, const std::string& line_end) {
     std::ostringstream lines;
     for (int i = 0; i < count; ++i) {
-        const double radius = static_cast<float>(first_radius + (BOTTOM - first_radius) * i / (count - 1));
+        const double radius = static_cast<float>(scan.first + (scan.last - scan.first) * i / (count - 1));
         lines << std::setprecision(10) << "  " << radius << "  " << value(radius) << line_end;
     }
     return lines.str();
@@ -21,10 +24,17 @@ std::string data_lines(double first_radius, int count, auto value, const std::st
 
 }  // namespace
 
-double Solute::concentration(double radius) const {
+double reduced_factor(double vbar) {
     const double omega = 14000 * 2 * std::numbers::pi / 60;
-    const double reduced_factor = (1 - 0.73 * 1.002) * omega * omega / (2 * 8.314e7 * 293.15);
-    return at_meniscus * std::exp(molar_mass * reduced_factor * (radius * radius - MENISCUS * MENISCUS));
+    return (1 - vbar * 1.002) * omega * omega / (2 * 8.314e7 * 293.15);
+}
+
+double square_span(double from, double radius) {
+    return radius * radius - from * from;
+}
+
+double Solute::concentration(double radius) const {
+    return at_meniscus * std::exp(molar_mass * reduced_factor(vbar) * square_span(MENISCUS, radius));
 }
 
 double total_concentration(const Solution& solution, double radius) {
@@ -35,29 +45,37 @@ double total_concentration(const Solution& solution, double radius) {
     return total;
 }
 
-double weight_average(const Solution& solution) {
-    // The mass of a species in the cell goes as (c(b) - c(a)) / M.
-    double mass = 0;
-    double weighted = 0;
-    for (const Solute& solute : solution) {
-        weighted += solute.concentration(BOTTOM) - solute.at_meniscus;
-        mass += (solute.concentration(BOTTOM) - solute.at_meniscus) / solute.molar_mass;
-    }
-    return weighted / mass;
+double fringes(const Solution& solution, double radius) {
+    return total_concentration(solution, radius) - total_concentration(solution, MENISCUS);
 }
 
-void write_absorbances(const Solution& solution, int count) {
+double amount(const Solution& solution, double from, double to) {
+    double total = 0;
+    for (const Solute& solute : solution) {
+        total += (solute.concentration(to) - solute.concentration(from)) /
+                 (solute.molar_mass * reduced_factor(solute.vbar));
+    }
+    return total;
+}
+
+double weight_average(const Solution& solution) {
+    double weighted = 0;
+    for (const Solute& solute : solution) {
+        weighted += solute.molar_mass * amount({solute}, MENISCUS, BOTTOM);
+    }
+    return weighted / amount(solution, MENISCUS, BOTTOM);
+}
+
+void write_absorbances(const Solution& solution, int count, Scan scan) {
     const auto absorbance = [&](double radius) { return total_concentration(solution, radius) + 0.02; };
-    write_file("in", "Comment\r\nR 1 20.0\r\n" + data_lines(MENISCUS, count, absorbance, "  0.001\r\n") +
+    write_file("in", "Comment\r\nR 1 20.0\r\n" + data_lines(scan, count, absorbance, "  0.001\r\n") +
                          "0 0 0\r\n0 6.9\r\n");
 }
 
-void write_fringes(const Solution& solution, int count, double first_radius) {
-    const auto fringes = [&](double radius) {
-        return total_concentration(solution, radius) - total_concentration(solution, MENISCUS);
-    };
+void write_fringes(const Solution& solution, int count, Scan scan) {
+    const auto fringe = [&](double radius) { return fringes(solution, radius); };
     write_file("in", "cm/pixel:  0.00069667737, Sample\r\nP 1 20.0 14000 0050000 5.0E10 675 40\r\n" +
-                         data_lines(first_radius, count, fringes, "\r\n"));
+                         data_lines(scan, count, fringe, "\r\n"));
 }
 
 void write_data_for(const std::string& program, int count) {
@@ -65,14 +83,30 @@ void write_data_for(const std::string& program, int count) {
 }
 
 PlotSeries read_result(const std::string& file_name) {
-    std::istringstream lines(read_file(file_name));
+    std::string text = read_file(file_name);
+    if (text.starts_with("cm/pixel")) {
+        text.erase(0, text.find('\n', text.find('\n') + 1));  // two header lines
+    }
+    std::ranges::replace(text, ',', ' ');
+    std::istringstream lines(text);
     PlotSeries series;
-    char comma = 0;
-    for (float x = 0, y = 0; lines >> x >> comma >> y;) {
+    for (float x = 0, y = 0; lines >> x >> y;) {
         series.x.push_back(x);
         series.y.push_back(y);
     }
     return series;
+}
+
+testing::Matcher<double> is_about(double expected) {
+    return testing::DoubleNear(expected, 2e-4 * std::abs(expected));
+}
+
+void expect_results(std::size_t point, const std::vector<ResultPoint>& results) {
+    for (const auto& [file_name, x, y] : results) {
+        const PlotSeries found = read_result(file_name);
+        EXPECT_THAT(found.x.at(point - 1), is_about(x)) << file_name;
+        EXPECT_THAT(found.y.at(point - 1), is_about(y)) << file_name;
+    }
 }
 
 std::string repeated(const std::string& keys, int times) {
@@ -93,6 +127,10 @@ std::string mark_keys(const std::vector<int>& columns) {
 
 std::string fit_keys(int first_column, int last_column, int degree) {
     return "." + mark_keys({first_column, last_column}) + std::to_string(degree) + "\n" + PLOT;
+}
+
+std::string with_hard_copy(const std::string& keys) {
+    return " " + keys.substr(1);
 }
 
 std::string strip_keys(int last_plots, const std::string& degree_and_length) {

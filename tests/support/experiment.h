@@ -1,18 +1,28 @@
 // Noise-free experiments computed from the physics, and the keys that evaluate them.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
 #include "common/plot_frame.h"
 
-// All run at 14000 RPM and 20 °C with VBAR 0.73 in a solvent of 1.002 g/ml.
+// All run at 14000 RPM and 20 °C in a solvent of 1.002 g/ml.
 inline constexpr double MENISCUS = 6.9;
 inline constexpr double BOTTOM = 7.15;
+inline constexpr double VBAR = 0.73;
+
+// K
+double reduced_factor(double vbar = VBAR);
+
+// r^2 - from^2
+double square_span(double from, double radius);
 
 struct Solute {
     double molar_mass = 0;
     double at_meniscus = 0;
+    double vbar = VBAR;
 
     // c(r) = c(a) exp(M K (r^2 - a^2))
     double concentration(double radius) const;
@@ -24,19 +34,45 @@ inline const Solution THREE_SPECIES = {{25000, 0.15}, {50000, 0.04}, {75000, 0.0
 
 double total_concentration(const Solution& solution, double radius);
 
+// J, which counts from the meniscus.
+double fringes(const Solution& solution, double radius);
+
+// The integral of c over r^2, which is twice that of c r dr.
+double amount(const Solution& solution, double from, double to);
+
 // Over the whole cell.
 double weight_average(const Solution& solution);
 
-// Each writes the file "in", with evenly spaced radii up to the cell bottom. Absorbances lie on a baseline
-// of 0.02; fringes count from the meniscus.
-void write_absorbances(const Solution& solution, int count);
-void write_fringes(const Solution& solution, int count, double first_radius = MENISCUS);
+// The radii between which a scan has its evenly spaced points.
+struct Scan {
+    double first = MENISCUS;
+    double last = BOTTOM;
+};
+
+// Neither end can stand in for the meniscus or the cell bottom.
+inline constexpr Scan INNER_SCAN{6.92, 7.14};
+
+// Each writes the file "in". Absorbances lie on a baseline of 0.02.
+void write_absorbances(const Solution& solution, int count, Scan scan = {});
+void write_fringes(const Solution& solution, int count, Scan scan = {});
 
 // ONE_SPECIES, in the kind of file that the program reads.
 void write_data_for(const std::string& program, int count);
 
-// The pairs of an XyTextFile.
+// The pairs of an XyTextFile or an ExtendedDataFile.
 PlotSeries read_result(const std::string& file_name);
+
+// Within 0.02 %, which allows for the trapezoid sums and the fits.
+testing::Matcher<double> is_about(double expected);
+
+struct ResultPoint {
+    std::string file_name;
+    double x = 0;
+    double y = 0;
+};
+
+// What each file must hold at that point, counted from 1.
+void expect_results(std::size_t point, const std::vector<ResultPoint>& results);
 
 std::string repeated(const std::string& keys, int times);
 
@@ -46,6 +82,9 @@ std::string mark_keys(const std::vector<int>& columns);
 // From a plot that is to be marked up to the question for another regression.
 std::string fit_keys(int first_column, int last_column, int degree);
 
+// The same keys, but Space ends the first wait.
+std::string with_hard_copy(const std::string& keys);
+
 inline const std::string PLOT = ".n\n";  // a key, and no rescaling
 inline const std::string FILE_KEYS = "in\ny\nout\ny\n";
 
@@ -53,6 +92,17 @@ inline const std::string FILE_KEYS = "in\ny\nout\ny\n";
 inline const std::string ABSORPTION_PARAMETERS = ".73\n1.002\n14000\n20\nR7\n.02\n7.15\nA comment\n\n";
 inline const std::string INTERFERENCE_PARAMETERS = "6.9\n7.15\n.73\n1.002\n14000\n20\nR7\nA comment\n\n";
 inline const std::string FM_PARAMETERS = "6.9\n7.15\nR7\n\n";
+
+// The same values, each typed wrong at first and corrected in the editor.
+inline const std::string COMMON_CORRECTIONS = "1\n14000\n2\n.73\n3\n1.002\n4\n20\n5\nA comment\n6\nR7\n";
+inline const std::string CORRECTED_ABSORPTION_PARAMETERS =
+    ".6\n1.1\n9000\n4\nR1\n.1\n7.3\nWrong\n" + COMMON_CORRECTIONS + "7\n.02\n8\n7.15\n\n";
+inline const std::string CORRECTED_INTERFERENCE_PARAMETERS =
+    "6.8\n7.3\n.6\n1.1\n9000\n4\nR1\nWrong\n" + COMMON_CORRECTIONS + "7\n6.9\n8\n7.15\n\n";
+inline const std::string CORRECTED_FM_PARAMETERS = "6.8\n7.3\nR1\n1\n6.9\n2\n7.15\n3\nR7\n\n";
+
+// A level line through all points, and the wish for another regression.
+inline const std::string BAD_FIT = fit_keys(41, 631, 0) + "y\n";
 
 // From the cursor help to leaving the page of the loading concentration.
 inline const std::string MENISCUS_FIT = "." + fit_keys(51, 301, 5) + "n\n.";

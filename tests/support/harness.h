@@ -55,6 +55,10 @@ std::string failure_of(const std::function<void()>& step);
 // All that has gone to the printer.
 std::string printed();
 
+// The first and the last printer command of a hard copy.
+inline const std::string COPY_START = "\033*t150R";
+inline const std::string COPY_END = "\033*rB";
+
 Color pixel(int x, int y);
 int count_pixels(Color color, const Box& box = {0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1});
 

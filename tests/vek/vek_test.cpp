@@ -17,8 +17,9 @@ const std::string THIRD_SPECIES = "\n75000\n.73\n";
 
 // Up to the question whether to go back.
 std::string pass(const std::string& radius_and_species, int degree,
-                 const std::string& other_intercept = "n\n") {
-    return radius_and_species + PLOT + fit_keys(41, 631, degree) + "n\n" + other_intercept + PLOT;
+                 const std::string& other_intercept = "n\n", const std::string& earlier_fit = "") {
+    return radius_and_species + PLOT + earlier_fit + fit_keys(41, 631, degree) + "n\n" + other_intercept +
+           PLOT;
 }
 
 std::string choose(const std::string& answers) {
@@ -35,30 +36,89 @@ void expect_distribution(const std::string& file, const Solute& solute, std::siz
     }
 }
 
-TEST_F(VekTest, BothProgramsResolveThreeSpecies) {
-    // The third Y goes on like N; then 0, 4 and 1.5 are refused, and in stage 2 the pass that was not done.
-    const std::string stages = pass("6.95" + FIRST_SPECIES, 2) + "y\n" + pass("7.05" + FIRST_SPECIES, 2) +
-                               "y\n" + pass("9" + FIRST_SPECIES, 2) + "y\n" + choose("0\n4\n1.5\n3\n") +
-                               pass("7.1" + THIRD_SPECIES, 1) + "y\n" + pass("7" + THIRD_SPECIES, 1) + "n\n" +
-                               choose("3\n2\n") + PLOT;
-    const auto expect_all = [](const std::string& screen, std::size_t count) {
-        expect_distribution("out.AS3", THREE_SPECIES[0], count);
-        expect_distribution("out.AA2", THREE_SPECIES[1], count);
-        expect_distribution("out.AC2", THREE_SPECIES[2], count);
+// Evaluations in which nothing cancels: the species differ in VBAR, the scan reaches neither end of the
+// cell, and every value, molar mass and fit is wrong at first.
+class VekMixtureTest : public SuiteTest {
+protected:
+    static double vek(const Solute& solute, double radius, double reference_radius) {
+        return solute.concentration(radius) / solute.concentration(reference_radius);
+    }
+
+    void expect_all_results(const std::string& screen) const {
+        expect_distribution("out.AS3", mixture[0], 221);
+        expect_distribution("out.AA2", mixture[1], 221);
+        expect_distribution("out.AC2", mixture[2], 221);
+        const double c = total_concentration(mixture, RADIUS);
+        const double vek1 = vek(mixture[0], RADIUS, SCAN.last);
+        const double vek2 = vek(mixture[1], RADIUS, 7);
+        expect_results(POINT, {{"out.VS3", vek(mixture[1], RADIUS, SCAN.last) / vek1, c / vek1},
+                               {"out.VA2", vek(mixture[2], RADIUS, 7) / vek2,
+                                (c - mixture[0].concentration(RADIUS)) / vek2}});
         EXPECT_TRUE(
             holds_in_order(screen, {"(smallest comp.) rf  3 ", "(2nd comp.) rf  2 ", "(Complex) rf  2 "}));
-    };
-    write_absorbances(THREE_SPECIES, 400);
-    expect_all(evaluate("vekabs", VEKABS_TO_ANALYSIS + stages), 200);
+        EXPECT_THAT(number_after("for this evaluation is ", printed()), is_about(0.198));
+        EXPECT_EQ(count_of(COPY_START, printed()), 3);
+        EXPECT_THAT(printed(), EndsWith(COPY_END + "\f\r\n"));
+    }
+
+    // Thinning leaves 221 of the points, one at every 0.001 cm from 6.92 cm.
+    static constexpr Scan SCAN{INNER_SCAN.first - 0.0005, INNER_SCAN.last};
+    static constexpr int POINT_COUNT = 442;
+    static constexpr int POINT = 141;
+    static constexpr double RADIUS = 7.06;
+
+    // M K rises in equal steps, so that the scatter plots are a parabola and a line.
+    const Solution mixture = {{20000, 0.15}, {45000, 0.04, 0.7}, {90168, 0.008, 0.76}};
+
+    // The third Y goes on like N; then 0, 4 and 1.5 are refused, and in stage 2 the pass that was not done.
+    const std::string stages = pass("6.95" + FIRST_SPECIES, 2) + "y\n" + pass("7.05" + FIRST_SPECIES, 2) +
+                               "y\n" + pass("9\n20000\n45000\n.7\n", 2, "n\n", with_hard_copy(BAD_FIT)) +
+                               "y\n" + choose("0\n4\n1.5\n3\n") + pass("7.1" + THIRD_SPECIES, 1) + "y\n" +
+                               pass("7.0005\n90168\n.76\n", 1, "n\n", with_hard_copy(BAD_FIT)) + "n\n" +
+                               choose("3\n2\n");
+    const std::string vekabs_keys =
+        "o\n." + CORRECTED_ABSORPTION_PARAMETERS + FILE_KEYS + "n\n" + MENISCUS_FIT + stages;
+};
+
+TEST_F(VekMixtureTest, EveryResultOfVekabs) {
+    write_absorbances(mixture, POINT_COUNT, SCAN);
+    expect_all_results(evaluate("vekabs", vekabs_keys + with_hard_copy(PLOT)));
+    expect_results(POINT, {{"out.AA", RADIUS, total_concentration(mixture, RADIUS)}});
     EXPECT_EQ(read_file("out.A"), read_file("out.AA"));
-    write_fringes(THREE_SPECIES, 960);
-    expect_all(evaluate("vekint", VEKINT_TO_ANALYSIS + stages), 240);
 }
 
-TEST_F(VekTest, TheRatioFileTakesTheChosenRadiusAndTheMassesTypedLast) {
+TEST_F(VekMixtureTest, EveryResultOfVekint) {
+    write_fringes(mixture, POINT_COUNT, SCAN);
+    const std::string screen =
+        evaluate("vekint", "o\n." + CORRECTED_INTERFERENCE_PARAMETERS + FILE_KEYS + "y\n" + PLOT + ".198\n" +
+                               stages + with_hard_copy(PLOT));
+    expect_all_results(screen);
+    expect_results(POINT, {{"out.IDJ", RADIUS, fringes(mixture, RADIUS)}});
+    // These two enter no result.
+    EXPECT_EQ(number_after("<7> Your meniscus (cm) is : ", screen), MENISCUS);
+    EXPECT_EQ(number_after("<8> Your cell bottom (cm) is: ", screen), BOTTOM);
+}
+
+TEST_F(VekMixtureTest, TheLastPlotShowsEachComponentInItsColour) {
+    write_absorbances(mixture, POINT_COUNT, SCAN);
+    show(vekabs_keys, run_vekabs);
+    // Near the bottom the curves lie apart. The y axis runs from the least of the third species to the total.
+    const double lowest = mixture[2].concentration(INNER_SCAN.first);
+    const double range = total_concentration(mixture, SCAN.last) - lowest;
+    const auto color_at = [&](double concentration) {
+        return pixel(629, static_cast<int>(std::lround(425 - 390 * (concentration - lowest) / range)));
+    };
+    EXPECT_EQ(color_at(mixture[0].concentration(SCAN.last)), COLOR_LIGHT_GREEN);
+    EXPECT_EQ(color_at(mixture[1].concentration(SCAN.last)), COLOR_LIGHT_CYAN);
+    EXPECT_EQ(color_at(mixture[2].concentration(SCAN.last)), COLOR_LIGHT_RED);
+    EXPECT_EQ(color_at(total_concentration(mixture, SCAN.last)), COLOR_LIGHT_MAGENTA);
+}
+
+TEST_F(VekTest, TheRatioFilesTakeTheChosenRadiusAndTheMassesTypedLast) {
     write_fringes(THREE_SPECIES, 101);
     show(VEKINT_TO_ANALYSIS + pass("0\n1000\n2000\n.73\n", 1, "y\n2\n") + "y\n" +
-             pass("7.1" + FIRST_SPECIES, 2) + "n\n" + choose("1\n"),
+             pass("7.1" + FIRST_SPECIES, 2) + "n\n" + choose("1\n") + pass("0\n3000\n.6\n", 1) + "y\n" +
+             pass("7.1" + THIRD_SPECIES, 1) + "n\n" + choose("1\n"),
          run_vekint);
     EXPECT_THAT(transcript(), HasSubstr("? 0\n\a\aRadius : 6.9 \n"))
         << "below the data: two beeps and the first point";
@@ -68,6 +128,9 @@ TEST_F(VekTest, TheRatioFileTakesTheChosenRadiusAndTheMassesTypedLast) {
     const double vek_at_bottom = Solute{25000, 1}.concentration(BOTTOM);
     EXPECT_NEAR(ratios.x.back(), vek_at_bottom, 1e-4);
     EXPECT_NEAR(ratios.y.back(), total_concentration(THREE_SPECIES, BOTTOM) / vek_at_bottom, 1e-5);
+
+    const double revised = total_concentration(THREE_SPECIES, BOTTOM) - Solute{1000, 2}.concentration(BOTTOM);
+    expect_results(101, {{"out.VA1", vek_at_bottom, revised / Solute{50000, 1}.concentration(BOTTOM)}});
 }
 
 TEST_F(VekTest, AnInterpolatedSetFitsVekabs) {

@@ -1,4 +1,6 @@
 // What the five analysis programs do alike, each in its own form.
+#include <cmath>
+
 #include "fm/fm.h"
 #include "kelmo/kelmabs.h"
 #include "kelmo/kelmint.h"
@@ -196,10 +198,12 @@ using InterferenceProgramsTest = SuiteTest;
 
 TEST_F(InterferenceProgramsTest, KelmintAndVekintSetNegativeFringesToZero) {
     write_file("in", "a,b,c\n7 -1\n7.05 2\n7.1 3\n");
-    for (const auto& [run, opening] : {std::pair{&run_kelmint, "\n"}, {&run_vekint, "\n."}}) {
-        show(opening + INTERFERENCE_PARAMETERS + FILE_KEYS + "y\n" + PLOT, run);
+    for (const auto& [run, opening, after_fm] :
+         {std::tuple{&run_kelmint, "\n", PLOT}, {&run_vekint, "\n.", ""}}) {
+        show(opening + INTERFERENCE_PARAMETERS + FILE_KEYS + "y\n" + PLOT + "1\n" + after_fm, run);
         EXPECT_THAT(read_result("out.IDJ").y, ElementsAre(0, 2, 3));
     }
+    EXPECT_THAT(read_result("out.IJ").y.at(0), is_about(std::log(0.001 + 1))) << "kelmint goes on with 0.001";
 }
 
 }  // namespace

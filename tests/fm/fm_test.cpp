@@ -1,6 +1,7 @@
 #include "fm/fm.h"
 
 #include <cmath>
+#include <sstream>
 
 #include "fm/extended_file.h"
 #include "fm/fm_plots.h"
@@ -15,6 +16,18 @@ using FmTest = SuiteTest;
 const Solution SOLUTION = {{50000, 1.2}};
 const std::string TO_FM_PLOT = FM_OPENING + FM_EXTENSION + "y\n.";
 const std::string WHOLE_RUN = TO_FM_PLOT + FM_LINE + "n\ny\n" + PLOT + "n\n.";
+
+// The pairs behind the two header lines.
+PlotSeries read_extended(const std::string& file_name) {
+    const std::string text = read_file(file_name);
+    std::istringstream lines(text.substr(text.find('\n', text.find('\n') + 1)));
+    PlotSeries series;
+    for (float x = 0, y = 0; lines >> x >> y;) {
+        series.x.push_back(x);
+        series.y.push_back(y);
+    }
+    return series;
+}
 
 TEST_F(FmTest, TheRoadFromStartThroughFmToKelmint) {
     write_fringes(SOLUTION, 600, {6.92});  // extends to 653 points
@@ -44,12 +57,13 @@ TEST_F(FmTest, EveryResult) {
     // The grid puts 21 points in front of the data, whose point 141 lies at 7.06 cm.
     const double grid_step = (INNER_SCAN.last - INNER_SCAN.first) / 221;
     const double j = fringes(SOLUTION, 7.06);
-    const double span = square_span(MENISCUS, 7.06);
+    const double span = span_between(MENISCUS, 7.06);
     const double integral = (amount(SOLUTION, MENISCUS, 7.06) - 1.2 * span) / 2;
     expect_results(21 + 141,
-                   {{"out.IDJ", 7.06, j}, {"out.EXT", 7.06, j}, {"out.IFM", integral / span, j / span}});
+                   {{"out.IDJ", 7.06, j}, {"out.EXT", 7.06, j}, {"out.IFM", integral / span, j / span}},
+                   read_extended);
     const double on_grid = MENISCUS + 20 * grid_step;
-    expect_results(21, {{"out.EXT", on_grid, fringes(SOLUTION, on_grid)}});
+    expect_results(21, {{"out.EXT", on_grid, fringes(SOLUTION, on_grid)}}, read_extended);
 
     const std::string bytes = printed();
     const double lead_in = grid_step * MENISCUS * 1.2;  // the sum begins with half a step
@@ -57,7 +71,7 @@ TEST_F(FmTest, EveryResult) {
     EXPECT_THAT(number_after("Jb = ", bytes), is_about(total_concentration(SOLUTION, INNER_SCAN.last)));
     EXPECT_THAT(
         number_after("J0 = ", bytes),
-        is_about((lead_in + amount(SOLUTION, MENISCUS, INNER_SCAN.last)) / square_span(MENISCUS, BOTTOM)));
+        is_about((lead_in + amount(SOLUTION, MENISCUS, INNER_SCAN.last)) / span_between(MENISCUS, BOTTOM)));
     EXPECT_EQ(count_of(COPY_START, bytes), 2);
 }
 

@@ -96,7 +96,7 @@ protected:
     static double loading_concentration(double from) {
         return (lead_in(total_concentration(THREE_SPECIES, FIRST)) +
                 amount(THREE_SPECIES, FIRST, INNER_SCAN.last)) /
-               square_span(from, BOTTOM);
+               span_between(from, BOTTOM);
     }
 
     // `before_scan` is what the program takes for the amount of solute in front of the first point.
@@ -133,9 +133,9 @@ TEST_F(KelmoMixtureTest, EveryResultOfKelmabs) {
         evaluate("kelmabs", "o\n" + parameters + FILE_KEYS + retyped + "." + with_hard_copy(BAD_FIT) +
                                 MENISCUS_FIT + cell_fit + strip_keys(5, short_strip) + "y\n");
 
-    const double before_scan = at_meniscus * square_span(MENISCUS, FIRST);
+    const double before_scan = at_meniscus * span_between(MENISCUS, FIRST);
     const double kelmo = kelmo_at(RADIUS, before_scan);
-    const double xsi = square_span(FIRST, RADIUS) / square_span(FIRST, BOTTOM);
+    const double xsi = span_between(FIRST, RADIUS) / span_between(FIRST, BOTTOM);
     expect_results(POINT, {{"out.AA", RADIUS, c},
                            {"out.A", xsi, std::log(c)},
                            {"out.AM", xsi, kelmo},
@@ -161,7 +161,7 @@ TEST_F(KelmoMixtureTest, EveryResultOfKelmint) {
 
     const double before_scan = lead_in(fringes(THREE_SPECIES, FIRST));
     const double kelmo = kelmo_at(RADIUS, before_scan);
-    const double xsi = square_span(MENISCUS, RADIUS) / square_span(MENISCUS, BOTTOM);
+    const double xsi = span_between(MENISCUS, RADIUS) / span_between(MENISCUS, BOTTOM);
     expect_results(POINT, {{"out.IDJ", RADIUS, c - at_meniscus},
                            {"out.IJ", xsi, std::log(c)},
                            {"out.IM", xsi, kelmo},

@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include <algorithm>
 #include <cmath>
 #include <iomanip>
 #include <numbers>
@@ -29,12 +28,12 @@ double reduced_factor(double vbar) {
     return (1 - vbar * 1.002) * omega * omega / (2 * 8.314e7 * 293.15);
 }
 
-double square_span(double from, double radius) {
-    return radius * radius - from * from;
+double span_between(double from, double to) {
+    return to * to - from * from;
 }
 
 double Solute::concentration(double radius) const {
-    return at_meniscus * std::exp(molar_mass * reduced_factor(vbar) * square_span(MENISCUS, radius));
+    return at_meniscus * std::exp(molar_mass * reduced_factor(vbar) * span_between(MENISCUS, radius));
 }
 
 double total_concentration(const Solution& solution, double radius) {
@@ -83,14 +82,10 @@ void write_data_for(const std::string& program, int count) {
 }
 
 PlotSeries read_result(const std::string& file_name) {
-    std::string text = read_file(file_name);
-    if (text.starts_with("cm/pixel")) {
-        text.erase(0, text.find('\n', text.find('\n') + 1));  // two header lines
-    }
-    std::ranges::replace(text, ',', ' ');
-    std::istringstream lines(text);
+    std::istringstream lines(read_file(file_name));
     PlotSeries series;
-    for (float x = 0, y = 0; lines >> x >> y;) {
+    char comma = 0;
+    for (float x = 0, y = 0; lines >> x >> comma >> y;) {
         series.x.push_back(x);
         series.y.push_back(y);
     }
@@ -101,9 +96,9 @@ testing::Matcher<double> is_about(double expected) {
     return testing::DoubleNear(expected, 2e-4 * std::abs(expected));
 }
 
-void expect_results(std::size_t point, const std::vector<ResultPoint>& results) {
+void expect_results(std::size_t point, const std::vector<ResultPoint>& results, ReadPairs read_pairs) {
     for (const auto& [file_name, x, y] : results) {
-        const PlotSeries found = read_result(file_name);
+        const PlotSeries found = read_pairs(file_name);
         EXPECT_THAT(found.x.at(point - 1), is_about(x)) << file_name;
         EXPECT_THAT(found.y.at(point - 1), is_about(y)) << file_name;
     }

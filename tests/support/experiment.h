@@ -16,8 +16,8 @@ inline constexpr double VBAR = 0.73;
 // K
 double reduced_factor(double vbar = VBAR);
 
-// r^2 - from^2
-double square_span(double from, double radius);
+// to^2 - from^2
+double span_between(double from, double to);
 
 struct Solute {
     double molar_mass = 0;
@@ -59,7 +59,7 @@ void write_fringes(const Solution& solution, int count, Scan scan = {});
 // ONE_SPECIES, in the kind of file that the program reads.
 void write_data_for(const std::string& program, int count);
 
-// The pairs of an XyTextFile or an ExtendedDataFile.
+// The pairs of an XyTextFile.
 PlotSeries read_result(const std::string& file_name);
 
 // Within 0.02 %, which allows for the trapezoid sums and the fits.
@@ -71,8 +71,11 @@ struct ResultPoint {
     double y = 0;
 };
 
+using ReadPairs = PlotSeries (*)(const std::string& file_name);
+
 // What each file must hold at that point, counted from 1.
-void expect_results(std::size_t point, const std::vector<ResultPoint>& results);
+void expect_results(std::size_t point, const std::vector<ResultPoint>& results,
+                    ReadPairs read_pairs = read_result);
 
 std::string repeated(const std::string& keys, int times);
 

@@ -6,6 +6,7 @@ one line and status 1, and leave no NaN or infinity behind. The folder of a run 
 """
 import collections
 import concurrent.futures
+import os
 import random
 import re
 import shutil
@@ -23,6 +24,8 @@ NUMBERS = "0 -0 1 -1 2 3 15 16 .5 6.9 7.15 -7 -273.15 1e7 1e19 1e-19 1e-38 1e-45
 JUNK = ["", "\n", "\r\n", ",", '"', " ", "\x1a", "\0", "x", "y\n", "n\n", "O", "1e", "ä", "9" * 400]
 NUMBER = re.compile(r"-?\d+\.?\d*")
 NOT_FINITE = re.compile(rb"\b(nan|inf)\b", re.IGNORECASE)
+# By default a report of undefined behaviour is one line and status 1, just like a program's own failure.
+ENVIRONMENT = os.environ | {"UBSAN_OPTIONS": os.environ.get("UBSAN_OPTIONS", "") + ":exitcode=99"}
 
 
 def damage(text, dice):
@@ -68,7 +71,7 @@ def try_seed(programs, seed):
     samples.write_files(folder, files)
     try:
         done = subprocess.run([programs / program], input=files["keys"].encode(), cwd=folder, capture_output=True,
-                              timeout=30)
+                              env=ENVIRONMENT, timeout=30)
         fault = fault_of(done, folder)
     except subprocess.TimeoutExpired:
         fault = "a hang"
